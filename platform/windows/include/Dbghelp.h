@@ -1,0 +1,4 @@
+#pragma once
+
+// JUCE spells it with a capital, which matters on this file system.
+#include <dbghelp.h>
