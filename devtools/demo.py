@@ -38,4 +38,4 @@ def has_settled():
 desktop.wait_for(has_settled, "the picture to settle")
 editor.capture(to=f"png:{options.screenshot}")
 host.terminate()
-print(f"There is no display, so here is a screenshot: {options.screenshot}")
+print(f"There is no local display, so here is a screenshot: {options.screenshot}")

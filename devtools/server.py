@@ -1,4 +1,4 @@
-"""Stands in for the maker's web server. It needs the name and certificate that devtools/sandbox provides."""
+"""Stands in for our web server. It needs the name and certificate that devtools/sandbox provides."""
 
 import functools
 import http.server

@@ -12,8 +12,8 @@
 class BinarySendThread final : public juce::Thread
 {
 public:
-    /** On its way to the page, each byte of an answer costs the host about 50. Beyond this size the
-        answer would also outgrow the longest string that the browser engine can hold.
+    /** On its way to the page, each byte of an answer costs the host about 50. Around this size the
+        answer also outgrows the longest string that the browser engine can hold.
     */
     static constexpr juce::int64 maxFileSize = 128 * 1024 * 1024;
 

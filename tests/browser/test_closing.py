@@ -29,9 +29,8 @@ class Test(BrowserTest):
             self.assertEqual(library_content(), ["selvane-files.db"])
             self.open_editor()
 
-        # Converting this takes long enough for the click to land in it, and sending it would take a minute.
-        self.begin_call("read", "getFileBinaryFromPath", make_large_file(128 * 1024 * 1024))
-        self.assertFalse(self.is_answered("read"))
+        # Each read overtakes the last, so one is under way whenever the click lands.
+        self.run_in_page(f"setInterval(() => call('getFileBinaryFromPath', '{make_large_file(4_000_000)}'), 20)")
         self.close_editor()
 
     def test_reopening_leaks_no_descriptor_and_no_process(self):
