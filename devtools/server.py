@@ -64,7 +64,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
 
 class Server(http.server.ThreadingHTTPServer):
-    """Serves HTTPS on loopback from construction until stop()."""
+    """Serves HTTPS on loopback from construction until the program ends."""
 
     request_queue_size = 64
 
@@ -72,7 +72,7 @@ class Server(http.server.ThreadingHTTPServer):
         super().__init__(("127.0.0.1", 443), handler)
         self.tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         self.tls.load_cert_chain(certificate or os.environ["WEB_APP_CERTIFICATE"])
-        threading.Thread(target=self.serve_forever, args=(0.05,), daemon=True).start()
+        threading.Thread(target=self.serve_forever, daemon=True).start()
 
     def finish_request(self, request, client_address):
         try:
@@ -80,7 +80,3 @@ class Server(http.server.ThreadingHTTPServer):
                 super().finish_request(connection, client_address)
         except (ssl.SSLError, ConnectionError):
             pass  # A client may distrust the certificate, or hang up at any time.
-
-    def stop(self):
-        self.shutdown()
-        self.server_close()

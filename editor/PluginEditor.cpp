@@ -18,10 +18,7 @@ std::string getText (const juce::Array<juce::var>& arguments, int index)
 void stopAndWait (juce::Thread* worker)
 {
     if (worker != nullptr)
-    {
-        worker->signalThreadShouldExit();
-        worker->waitForThreadToExit (-1);
-    }
+        worker->stopThread (-1);
 }
 
 template <typename Worker>
