@@ -160,6 +160,8 @@ void downloadTwoHundredMegabytes (benchmark::State& state)
 
         while (! task->isFinished())
             juce::Thread::sleep (1);
+
+        juce::FileOutputStream (file).flush();
     };
 
     compare (state, 1.15, work, [&] { return checkAndDelete (secondsFor (bareDownload)); });

@@ -22,6 +22,14 @@ bool hasSucceeded (const juce::URL::DownloadTask& task)
     return task.statusCode() / 100 == 2 && task.getTargetLocation().getSize() == task.getLengthDownloaded();
 }
 
+/** SQLite forces the row to the disk. Without the same for the file, a power cut leaves it listed but empty. */
+bool forceToDisk (const juce::File& file)
+{
+    juce::FileOutputStream stream (file);
+    stream.flush();
+    return stream.getStatus().wasOk();
+}
+
 bool putInPlace (const juce::TemporaryFile& file)
 {
     // A folder may have taken the name during the transfer, and replacing it would take its contents along.
@@ -69,7 +77,7 @@ void DownloadThread::run()
 
     std::string answer;
 
-    if (hasSucceeded (*task) && putInPlace (partial))
+    if (hasSucceeded (*task) && forceToDisk (partial.getFile()) && putInPlace (partial))
     {
         answer = targetFile.getFullPathName().toStdString();
         std::printf ("Downloaded file in %s\n", answer.c_str());

@@ -2,6 +2,54 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace
+{
+/** While set, this plays the disk for a download's temporary file, and gives whether it could be written. */
+std::function<bool (const juce::File&)> onForcedWrite;
+} // namespace
+
+// In this program, JUCE calls this in place of the C library's.
+extern "C" int fsync (int fd)
+{
+    const auto file = juce::File ("/proc/self/fd/" + juce::String (fd)).getLinkedTarget();
+
+    if (file.hasFileExtension ("part") && onForcedWrite != nullptr && ! onForcedWrite (file))
+        return errno = EIO, -1;
+
+    return static_cast<int> (syscall (SYS_fsync, fd));
+}
+
+TEST_F (Download, TakesTheTargetsNameOnlyOnceItIsOnTheDisk)
+{
+    const HttpServer server ({ { "/sound", HttpServer::whole (200, "later") } });
+
+    const auto downloadToDisk = [&] (bool diskWorks)
+    {
+        Strings forced;
+
+        const auto disk = [&] (const juce::File& file)
+        {
+            EXPECT_EQ (readFile (target), "earlier");
+            forced.push_back (readFile (file));
+            return diskWorks;
+        };
+
+        const juce::ScopedValueSetter<decltype (onForcedWrite)> standIn (onForcedWrite, disk);
+        const auto result = download (server.url ("/sound"), target);
+        EXPECT_EQ (forced, Strings { "later" });
+        return result;
+    };
+
+    EXPECT_EQ (downloadToDisk (false), failed);
+    EXPECT_EQ (output, "Download failed");
+    expectLibraryUntouched();
+
+    EXPECT_EQ (downloadToDisk (true), Strings { pathOf (target) });
+    EXPECT_EQ (readFile (target), "later");
+}
 
 TEST_F (Download, AFileCutShortOnDiskIsAFailure)
 {
