@@ -12,10 +12,10 @@
 class BinarySendThread final : public juce::Thread
 {
 public:
-    /** On its way to the page, each byte of an answer costs the host about 50. Around this size the
-        answer also outgrows the longest string that the browser engine can hold.
+    /** The answer reaches the page as one string of JSON, in which a byte takes up to six characters. At this
+        size that makes 503 million, and the longest string that WebView2's V8 can hold has 536,870,888.
     */
-    static constexpr juce::int64 maxFileSize = 128 * 1024 * 1024;
+    static constexpr juce::int64 maxFileSize = 80 * 1024 * 1024;
 
     /** The path is UTF-8, and may be empty. */
     BinarySendThread (const std::string& pathToRead, juce::WebBrowserComponent::NativeFunctionCompletion completion);

@@ -54,7 +54,7 @@ TEST_F (FileRead, WhatCannotBeReadWholeGivesTheEmptyArrayInSilence)
                           pathOf (home.folder),
                           pathOf (home.folder.getChildFile ("missing")),
                           makeFileOfSize ("empty", 0),
-                          makeFileOfSize ("too large", 128 * 1024 * 1024 + 1),
+                          makeFileOfSize ("too large", 80 * 1024 * 1024 + 1),
                           endsEarly };
 
     for (const auto& path : paths)
