@@ -82,8 +82,10 @@ class BrowserTest(unittest.TestCase):
 
         self.addCleanup(lambda: print(self.output()))
         self.addCleanup(self.quit_host)
-        self.track = desktop.Window("Host")
+
+        # JUCE replaces a window while setting it up, so an earlier search could find one that is about to go.
         self.wait_for_output("host: opened")
+        self.track = desktop.Window("Host")
         self.editor = desktop.Window("Selvane")
 
     def quit_host(self):
