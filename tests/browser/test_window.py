@@ -107,7 +107,13 @@ class Test(BrowserTest):
 
         # Nor can the server send it away, and being refused is no network error.
         self.redirect_page = True
-        self.commands.put(f"location.reload(), call('downloadFile', '{ORIGIN}/stall', 'id', 'x.wav')")
+
+        # WebKit fails every fetch while a navigation is pending, so the page can only report once that has ended.
+        self.commands.put(f"""location.reload(), call('downloadFile', '{ORIGIN}/stall', 'id', 'x.wav').then(async (path) => {{
+            const isNavigating = () => fetch('/app.js').then(() => false, () => true);
+            while (await isNavigating()) await new Promise((resolve) => setTimeout(resolve, 20));
+            return path;
+        }})""")
         wait_for(lambda: self.requests.count(PAGE_PATH) == 2, "the reload")
         self.resume.set()
 
