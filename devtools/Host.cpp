@@ -16,10 +16,13 @@ class Window final : public juce::DocumentWindow
 {
 public:
     Window (const juce::String& title, juce::Component* ownedContent, int x, std::function<void()> closeAction)
-        : DocumentWindow (title, juce::Colours::darkgrey, closeButton),
+        : DocumentWindow (title, juce::Colours::darkgrey, closeButton, false),
           onClose (std::move (closeAction))
     {
+        // Once on the desktop, a change of title bar replaces the window, and a script may have found the first.
         setUsingNativeTitleBar (true);
+        addToDesktop();
+
         setContentOwned (ownedContent, true);
         setTopLeftPosition (x, 50);
         setVisible (true);

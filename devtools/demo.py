@@ -17,22 +17,13 @@ options = parser.parse_args()
 if not options.offline:
     Server()
 
-host = subprocess.Popen([options.host], stdout=subprocess.PIPE if options.screenshot else None, text=True)
+host = subprocess.Popen([options.host])
 
 if not options.screenshot:
     try:
         sys.exit(host.wait())
     except KeyboardInterrupt:
         sys.exit(130)
-
-# JUCE replaces a window while setting it up, so an earlier search could find one that is about to go.
-for line in host.stdout:
-    print(line, end="")
-
-    if "host: opened" in line:
-        break
-else:
-    sys.exit("The host ended without opening the plug-in's window.")
 
 editor = desktop.Window("Selvane")
 editor.wait_for_background(desktop.OVERLAY_COLOUR if options.offline else desktop.PAGE_COLOUR)

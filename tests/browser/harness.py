@@ -82,8 +82,6 @@ class BrowserTest(unittest.TestCase):
 
         self.addCleanup(lambda: print(self.output()))
         self.addCleanup(self.quit_host)
-
-        # JUCE replaces a window while setting it up, so an earlier search could find one that is about to go.
         self.wait_for_output("host: opened")
         self.track = desktop.Window("Host")
         self.editor = desktop.Window("Selvane")
